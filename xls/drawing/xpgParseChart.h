@@ -3458,8 +3458,9 @@ public:
     void SetStylePart(std::shared_ptr<TXpgSharedDOM> part) { FStyle = std::move(part); }
     void SetColorStylePart(std::shared_ptr<TXpgSharedDOM> part) { FColorStyle = std::move(part); }
     // The style DOMs, null without one; the part of one is parsed at the first call, and a part that does not
-    // parse, or holds more than XpgMaxSharedPartBytes, raises the XML reader's error (TXpgSharedDOM::DOM). Charts
-    // that share a part may be asked from several threads at once; the tree may be read by all, changed by none.
+    // parse, holds more than XpgMaxSharedPartBytes or would take the workbook's parts parsed so far past
+    // XpgMaxSharedPartsBytes raises the XML reader's error (TXpgSharedDOM::DOM). Charts that share a part may be
+    // asked from several threads at once; the tree may be read by all, changed by none.
     TXpgSimpleDOM* GetStyleDOM() const { return FStyle != nullptr ? &FStyle->DOM() : nullptr; }
     TXpgSimpleDOM* GetColorStyleDOM() const { return FColorStyle != nullptr ? &FColorStyle->DOM() : nullptr; }
 

@@ -48,9 +48,12 @@ inline constexpr int32_t XpgMaxTagAttributes = 65535;
 // and a bound on the stacks they keep per open element.
 inline constexpr int32_t XpgMaxElementDepth = 1024;
 // The largest part parsed into a tree only when a caller asks for it (a chart style part, which every chart naming it
-// shares): the read counts its bytes against no other limit, and a part of empty elements makes a tree of some 25
+// shares): the read counts its bytes against no chart's limit, and a part of empty elements makes a tree of some 25
 // times its size. Real style parts hold some 10 KB.
 inline constexpr int64_t XpgMaxSharedPartBytes = int64_t{4} << 20;
+// The bytes of the parts that one package parses on demand together, each counted as it is parsed: four parts of the
+// most bytes, or the style and colour parts (some 10 KB and 1 KB) of about 1,400 charts.
+inline constexpr int64_t XpgMaxSharedPartsBytes = int64_t{16} << 20;
 
 // A warning that each of many items of one kind raises (parts the package lacks, relationship targets outside it) is
 // said for this many items and then once with the count of the rest: a relationship part of a million such entries
@@ -64,7 +67,7 @@ inline constexpr int32_t OPCMaxRelationshipDepth = 32;
 // Drawings. Every graphic frame that names a chart reads the chart part, so a drawing of many frames naming one large
 // chart would read it again for each; the chart bytes that one drawing reads together stop here (real drawings read a
 // few megabytes), and the charts beyond are reported and left unread. A chart's style parts are shared and parsed
-// only when asked for, within XpgMaxSharedPartBytes.
+// only when asked for, within XpgMaxSharedPartBytes each and XpgMaxSharedPartsBytes together.
 inline constexpr int64_t MaxDrawingChartBytes = int64_t{256} << 20;
 
 } // namespace xls

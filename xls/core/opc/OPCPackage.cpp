@@ -446,6 +446,7 @@ void TOPCContainer::ClearTree() {
     FKeptParts.clear();
     FHandedOut.clear();
     FSharedDOMs.clear();
+    FSharedBudget.reset();
     FRejectedTargets.clear();
     FRejectedTargetCount = 0;
 }
@@ -611,8 +612,11 @@ std::shared_ptr<TXpgSharedDOM> TOPCContainer::SharedPartDOM(TOPCItem& item) {
     if (first) {
         try {
             const std::shared_ptr<const TXLSZipHeldEntry> held = FZip->HoldFile(path);
-            shared->second =
-                std::make_shared<TXpgSharedDOM>([held] { return std::make_unique<TXLSOwnerStream>(held); });
+            if (FSharedBudget == nullptr) {
+                FSharedBudget = std::make_shared<TXpgSharedBudget>(XpgMaxSharedPartsBytes);
+            }
+            shared->second = std::make_shared<TXpgSharedDOM>([held] { return std::make_unique<TXLSOwnerStream>(held); },
+                                                             FSharedBudget);
         } catch (...) {
             FSharedDOMs.erase(shared);
             throw;

@@ -22,6 +22,7 @@ class TOPCContainer;
 class TOPCItemList;
 class TXLSZipArchiveIntf;
 class TXLSZipHeldEntry;
+class TXpgSharedBudget;
 class TXpgSharedDOM;
 
 // Relationship types, compared exactly.
@@ -274,7 +275,8 @@ public:
     bool PartHandedOut(const TOPCItem& item) const { return FHandedOut.contains(item.PartKey()); }
     // The DOM of a part that parts share by design, one for all the items that name the part (by its PartKey): the
     // part is held as the archive holds it and parsed when the DOM is first asked for, once, however many items name
-    // it. Sets Read when ReadOnOpen; a part the archive lacks raises as OpenPartStream does.
+    // it; the parts of the package parse within XpgMaxSharedPartsBytes together. Sets Read when ReadOnOpen; a part the
+    // archive lacks raises as OpenPartStream does.
     std::shared_ptr<TXpgSharedDOM> SharedPartDOM(TOPCItem& item);
     // Raises "Close on not open OPC Item." unless the item is open.
     void CloseItem(TOPCItem& item);
@@ -340,6 +342,8 @@ private:
     std::unordered_set<rtl::UnicodeString> FHandedOut;
     // The DOMs of the parts shared by design, by PartKey, until the tree is freed (their owners may keep them longer).
     std::unordered_map<rtl::UnicodeString, std::shared_ptr<TXpgSharedDOM>> FSharedDOMs;
+    // What those DOMs may still parse together, made with the first of them.
+    std::shared_ptr<TXpgSharedBudget> FSharedBudget;
     TOPCItem FRoot;
     rtl::UnicodeString FRelNamespace;
     TOPC_ContentTypes FContentTypes;

@@ -29,5 +29,7 @@ inline constexpr char16_t UnknownEnum[] = u"Can not find enum \"%s\"";
 inline constexpr char16_t NodeNotFound[] = u"XML error: Can not find expected node \"%s\"";
 // A part parsed on demand (a DOM that parts share) past its byte limit.
 inline constexpr char16_t PartTooLarge[] = u"XML error: a part of more than %d bytes";
+// The parts of one package parsed on demand past their bytes together.
+inline constexpr char16_t PartsTooLarge[] = u"XML error: the parts parsed on demand hold more than %d bytes together";
 
 } // namespace xls::XpgMessages

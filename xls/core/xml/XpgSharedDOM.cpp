@@ -7,6 +7,16 @@
 
 namespace xls {
 
+bool TXpgSharedBudget::Take(int64_t bytes) {
+    int64_t left = FLeft.load();
+    do {
+        if (bytes > left) {
+            return false;
+        }
+    } while (!FLeft.compare_exchange_weak(left, left - bytes));
+    return true;
+}
+
 TXpgSimpleDOM& TXpgSharedDOM::DOM() {
     const std::lock_guard lock(FParse);
     if (FOpen) {
@@ -23,8 +33,12 @@ void TXpgSharedDOM::ParseOnce() {
     FOpen = nullptr;
     try {
         const std::unique_ptr<rtl::TStream> part = open();
-        if (part->Size() > XpgMaxSharedPartBytes) {
+        const int64_t size = part->Size();
+        if (size > XpgMaxSharedPartBytes) {
             throw rtl::Exception(rtl::Format(XpgMessages::PartTooLarge, {XpgMaxSharedPartBytes}));
+        }
+        if (FBudget != nullptr && !FBudget->Take(size)) {
+            throw rtl::Exception(rtl::Format(XpgMessages::PartsTooLarge, {FBudget->Bytes()}));
         }
         FDOM.Parse(*part);
     } catch (...) {

@@ -9,6 +9,7 @@
 #include "tests/xls/xlsx/XLSNotesAndPicturesPackages.h"
 #include "tests/xls/xlsx/XLSReadXLSXTestSupport.h"
 #include "xls/api/XLSWorksheet.h"
+#include "xls/core/base/XLSReadLimits.h"
 #include "xls/core/model/package/Xc12GraphicManager.h"
 #include "xls/drawing/xpgParseDrawing.h"
 
@@ -263,6 +264,59 @@ TEST(XLSDrawingCharts, ChartsNamingOneStylePartShareItsDOMMadeWhenFirstAskedFor)
             EXPECT_EQ(first.GetStyleDOM(), second.GetStyleDOM());
             EXPECT_EQ(Utf8(second.GetStyleDOM()->Root().GetChild(0).Attributes().GetStrValue(u"id")), "201");
         }
+    }
+}
+
+// A style part is parsed on demand within XpgMaxSharedPartBytes, and the parts of one workbook within
+// XpgMaxSharedPartsBytes together: charts that each named a part of their own of the most bytes cost a tree of some
+// 150 MB each, so asking the forty charts of a workbook of 200 KB took 6 GB. The parts asked for first get their
+// trees; a part past the workbook's bytes raises at every ask, and costs the read no chart.
+TEST(XLSDrawingCharts, TheStylePartsOfAWorkbookAreParsedWithinTheirBytesTogether) {
+    constexpr int32_t Full = static_cast<int32_t>(XpgMaxSharedPartsBytes / XpgMaxSharedPartBytes);
+    const std::string head =
+        R"(<cs:chartStyle xmlns:cs="http://schemas.microsoft.com/office/drawing/2012/chartStyle">)";
+    const std::string tail = "</cs:chartStyle>";
+    const std::string largest =
+        head + std::string(static_cast<size_t>(XpgMaxSharedPartBytes) - head.size() - tail.size(), ' ') + tail;
+    ASSERT_EQ(static_cast<int64_t>(largest.size()), XpgMaxSharedPartBytes);
+    TPackage package = TPackage::WithSheets({{"Sheet1", ""}});
+    package.SetWorksheet(1, R"(<sheetData/><drawing r:id="rIdD"/>)");
+    package.Parts["xl/worksheets/_rels/sheet1.xml.rels"] =
+        TPackage::Relationships(TPackage::Relationship("rIdD", "drawing", "../drawings/drawing1.xml"));
+    std::string anchors;
+    std::string relationships;
+    for (int32_t i = 1; i <= Full + 1; ++i) {
+        const std::string number = std::to_string(i);
+        anchors += TwoCellAnchor(Frame("Chart " + number, "rIdC" + number));
+        relationships += TPackage::Relationship("rIdC" + number, "chart", "../charts/chart" + number + ".xml");
+        package.Parts["xl/charts/chart" + number + ".xml"] = TChartPackage::Chart;
+        package.Parts["xl/charts/_rels/chart" + number + ".xml.rels"] = TPackage::Relationships(
+            R"(<Relationship Id="rId1" Type="http://schemas.microsoft.com/office/2011/relationships/chartStyle")"
+            R"( Target="style)" +
+            number + R"(.xml"/>)");
+        // The parts of the first charts fill the workbook's bytes exactly; the last chart's part is a small one.
+        package.Parts["xl/charts/style" + number + ".xml"] = i <= Full ? largest : head + tail;
+    }
+    package.Parts["xl/drawings/drawing1.xml"] = DrawingPart(anchors);
+    package.Parts["xl/drawings/_rels/drawing1.xml.rels"] = TPackage::Relationships(relationships);
+    auto book = NewSpreadsheet();
+    rtl::TStringStream stream(package.Zip());
+    book->LoadFromStream(stream, true);
+    const TXLSDrawingObjects<TXLSDrawingChart>& charts = book->GetSheet(0)->GetDrawing().GetCharts();
+    ASSERT_EQ(charts.Count(), Full + 1);
+    const auto ask = [&](int32_t chart) {
+        try {
+            return Utf8(charts.GetItem(chart).GetChart()->GetStyleDOM()->Root().GetChild(0).Name());
+        } catch (const rtl::Exception& error) {
+            return Utf8(error.Message());
+        }
+    };
+    for (int32_t round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (int32_t chart = 0; chart < Full; ++chart) {
+            EXPECT_EQ(ask(chart), "cs:chartStyle") << chart;
+        }
+        EXPECT_EQ(ask(Full), "XML error: the parts parsed on demand hold more than 16777216 bytes together");
     }
 }
 
