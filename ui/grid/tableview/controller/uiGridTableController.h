@@ -356,8 +356,9 @@ private:
     mutable std::vector<int> FRecordHeights;
     mutable std::vector<int> FSpecialRowHeights;
     int32_t FPressedRow = -1;
-    // A left press that went through an entry of the filter row to a row of the records: its height within that row,
-    // and whether the row was left to act on. The double click it begins acts on that row, where the filter moved it.
+    // A press (of any button) that went through an entry of the filter row to a row of the records: its height within
+    // that row, and whether the row was left to act on. The double click it begins acts on that row, where the filter
+    // moved it.
     struct TPressThroughFilterRowEntry {
         int32_t Height;
         bool RowLeft;

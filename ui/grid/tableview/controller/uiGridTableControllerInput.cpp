@@ -655,7 +655,7 @@ void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftStat
     if (link.GridView() == nullptr) {
         return;
     }
-    if (height && button == vcl::mbLeft && !shift.Contains(vcl::ssDouble)) {
+    if (height && !shift.Contains(vcl::ssDouble)) {
         FPressThroughFilterRowEntry = TPressThroughFilterRowEntry{*height, !IsFilterRowFocused()};
     }
     if (focusKept && HoldsFilterRowEntry()) {

@@ -1,11 +1,11 @@
 // Leaving the filter row for the records as a user does, with what was typed into it confirmed by Enter or still in
-// its editor: a click or a double click on a data cell, a click on a group row, a group's or a master's expand
-// button, a row's indicator, the footer or a line of a master's details, Tab, Enter, Down, Page Down, or the program
-// focusing a record. Whatever the way, the entry filters, the keyboard leaves the filter row and the focus lands on
-// the row acted on, found again among the rows the filter left; a row the filter took away (or the master of the
-// details pressed, whatever the button) takes nothing: the press or the call only filters, and no editor opens. A
-// header click, and the keys with an entry that leaves no record, keep the keyboard in the filter row, as every
-// change of the rows does that the user did not ask to leave it for.
+// its editor: a click or a double click (of the left or the right button) on a data cell, a click on a group row, a
+// group's or a master's expand button, a row's indicator, the footer or a line of a master's details, Tab, Enter,
+// Down, Page Down, or the program focusing a record. Whatever the way, the entry filters, the keyboard leaves the
+// filter row and the focus lands on the row acted on, found again among the rows the filter left; a row the filter
+// took away (or the master of the details pressed, whatever the button) takes nothing: the press or the call only
+// filters, and no editor opens. A header click, and the keys with an entry that leaves no record, keep the keyboard in
+// the filter row, as every change of the rows does that the user did not ask to leave it for.
 
 #include "rtl/WindowsApi.h"
 #include "rtl/variants/VariantConversions.h"
@@ -320,6 +320,10 @@ TEST_F(GridFilterRowLeavingTest, EveryWayOutFiltersAndFocusesTheRowActedOnFoundA
     const TLeave doubleClickCell = [nameCell](T& t, const std::u16string& name) {
         t.ClickOnRow(name, nameCell, ui_test::DoubleClick);
     };
+    const TLeave rightDoubleClickCell = [nameCell](T& t, const std::u16string& name) {
+        t.ClickOnRow(name, nameCell,
+                     [](vcl::TControl& site, vcl::TPoint point) { ui_test::DoubleClick(site, point, vcl::mbRight); });
+    };
     const TLeave clickRow = [](T& t, const std::u16string& name) {
         t.ClickOnRow(name, [](const TuiCustomGridRowViewInfo& row) {
             return vcl::Point(row.Bounds().Right - 10, (row.Bounds().Top + row.Bounds().Bottom) / 2);
@@ -371,6 +375,8 @@ TEST_F(GridFilterRowLeavingTest, EveryWayOutFiltersAndFocusesTheRowActedOnFoundA
         {"a click on a record's cell the filter removes", u"r1", clickCell, Removed},
         {"a double click on a record's cell", u"r2", doubleClickCell},
         {"a double click on a record's cell the filter removes", u"r1", doubleClickCell, Removed},
+        {"a right double click on a record's cell", u"r2", rightDoubleClickCell},
+        {"a right double click on a record's cell the filter removes", u"r1", rightDoubleClickCell, Removed},
         {"a click on a group row", u"[C]", clickRow},
         {"a click on a group row the filter removes", u"[B]", clickRow, Removed},
         {"a click on a group's expand button", u"[C]", clickExpandButton},
