@@ -164,10 +164,15 @@ void PressAndFlick(vcl::TControl& control, vcl::TPoint from, vcl::TPoint to) {
     ProcessPendingMessages();
 }
 
+void DoubleClick(vcl::TControl& control, vcl::TPoint point, vcl::TMouseButton button) {
+    MouseDown(control, button, point);
+    MouseUp(control, button, point);
+    PostMouse(control, ButtonMessage(button, true, true), point, {ButtonFlag(button)});
+    MouseUp(control, button, point);
+}
+
 void DoubleClick(vcl::TControl& control, vcl::TPoint point) {
-    Click(control, point);
-    PostMouse(control, ButtonMessage(vcl::mbLeft, true, true), point, {vcl::ssLeft});
-    MouseUp(control, vcl::mbLeft, point);
+    DoubleClick(control, point, vcl::mbLeft);
 }
 
 void MouseWheel(vcl::TControl& control, int delta, vcl::TPoint point, vcl::TShiftState shift) {

@@ -32,7 +32,8 @@ void DragAtOnce(vcl::TControl& control, vcl::TPoint from, vcl::TPoint to);
 // A press of the left button at from and a move to to handled in one round, the button left down: whatever waits for
 // the pointer after the press (a drag detection) sees the move to to first, as after a quick flick.
 void PressAndFlick(vcl::TControl& control, vcl::TPoint from, vcl::TPoint to);
-// Two clicks, the second one a double click.
+// Two clicks of the button, the second one a double click.
+void DoubleClick(vcl::TControl& control, vcl::TPoint point, vcl::TMouseButton button);
 void DoubleClick(vcl::TControl& control, vcl::TPoint point);
 // Turns the wheel by delta (WHEEL_DELTA per notch) with the pointer over point; the focused window gets it.
 void MouseWheel(vcl::TControl& control, int delta, vcl::TPoint point, vcl::TShiftState shift = {});

@@ -40,9 +40,11 @@ public:
     virtual void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y);
     virtual void MouseMove(vcl::TShiftState shift, int32_t x, int32_t y);
     virtual void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y);
-    // Before the site does anything with a press (takes the focus, starts a drag, hands it to MouseDown): whether the
-    // press goes on. True here.
-    virtual bool PrepareForPress() { return true; }
+    // Before the site does anything with a press of button at point (takes the focus, starts a drag, hands it to
+    // MouseDown): whether the press goes on. True here.
+    virtual bool PrepareForPress(vcl::TMouseButton /*button*/, vcl::TShiftState /*shift*/, vcl::TPoint /*point*/) {
+        return true;
+    }
     // Whether a press at point leaves the focus where it is until MouseDown has handled it; the site takes the focus
     // before otherwise. False here.
     virtual bool KeepsFocusForPressAt(vcl::TPoint /*point*/) { return false; }

@@ -198,7 +198,7 @@ bool TuiGridSite::CanFocusOnClickAt(int32_t x, int32_t y) const {
 
 void TuiGridSite::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
     const vcl::TControlLink link(this);
-    if (GridView().Controller().PrepareForPress()) {
+    if (GridView().Controller().PrepareForPress(button, shift, vcl::Point(x, y))) {
         TuiControl::MouseDown(button, shift, x, y);
     } else if (link.Alive()) {
         SetMouseCapture(false);

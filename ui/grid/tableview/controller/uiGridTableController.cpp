@@ -1,5 +1,6 @@
 #include "ui/grid/tableview/controller/uiGridTableController.h"
 
+#include "ui/core/controls/services/uiTimers.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/painters/uiLookAndFeelPainters.h"
 #include "ui/grid/customtable/controller/uiGridTableScrolling.h"

@@ -92,8 +92,10 @@ public:
 
     // A press in a detail while a master's filter row holds an entry: the entry filters the master first, before
     // the detail's site takes the focus; a detail the filter hid (it took away a master record above it) takes the
-    // press no further, and the keyboard stays in the master's filter row.
-    bool PrepareForPress() override;
+    // press no further, and the keyboard stays in the master's filter row. Nor goes on the second press of a double
+    // click whose first went through an entry of the filter row, when Windows handed it to another window of the
+    // view or its details (AwaitSecondPress).
+    bool PrepareForPress(vcl::TMouseButton button, vcl::TShiftState shift, vcl::TPoint point) override;
     // The second press of a double click whose first went through an entry of the filter row acts on the row the
     // first acted on, where the filter moved it, or on nothing when the filter took that row away.
     void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
@@ -331,6 +333,15 @@ private:
     TuiGridTableController* MasterHoldingFilterRowEntry() const;
     // Each master record between this detail and master has its row among its master's rows.
     bool IsShownUnder(const TuiCustomGridView& master) const;
+    // A press of button at screenPoint in window went through an entry of the filter row, this view's or a master's
+    // for a press in its details, and may have moved or hidden what was under the pointer; Windows then hands the
+    // second press of the double click it began to the window now there as a press of its own. For the double-click
+    // time a press at its place (within the double-click rectangle) in another window is awaited as that second press.
+    void AwaitSecondPress(vcl::TMouseButton button, vcl::TPoint screenPoint, HWND window);
+    // Whether a press of the same button, at screenPoint of this view or its details, is the second press of such a
+    // double click handed to another window (a press of its own): it acts on nothing. Every press ends the waits of
+    // this view and its masters.
+    bool IsAwaitedSecondPress(vcl::TMouseButton button, vcl::TShiftState shift, vcl::TPoint screenPoint, HWND window);
     // Where the press at point acts: point itself, but for the second press of a double click (MouseDown); nothing
     // when it acts on nothing.
     std::optional<vcl::TPoint> PressPoint(vcl::TShiftState shift, vcl::TPoint point);
@@ -356,13 +367,20 @@ private:
     mutable std::vector<int> FRecordHeights;
     mutable std::vector<int> FSpecialRowHeights;
     int32_t FPressedRow = -1;
-    // A left press that went through an entry of the filter row to a row of the records: its height within that row,
-    // and whether the row was left to act on. The double click it begins acts on that row, where the filter moved it.
+    // A press (of any button) that went through an entry of the filter row to a row of the records: its height within
+    // that row, and whether the row was left to act on. The double click it begins acts on that row, where the filter
+    // moved it.
     struct TPressThroughFilterRowEntry {
         int32_t Height;
         bool RowLeft;
     };
     std::optional<TPressThroughFilterRowEntry> FPressThroughFilterRowEntry;
+    // Open for the double-click time after a press of FAwaitedPressButton through an entry of the filter row at
+    // FAwaitedPressPlace (screen) in FAwaitedPressWindow.
+    std::unique_ptr<TuiTimer> FSecondPressWait;
+    vcl::TMouseButton FAwaitedPressButton = vcl::mbLeft;
+    vcl::TPoint FAwaitedPressPlace;
+    HWND FAwaitedPressWindow = nullptr;
     // The data cell a press began on, which a release on it clicks: its row and column, as a new layout after the
     // press (a selection change) makes the cell anew.
     int32_t FPressedCellRow = -1;

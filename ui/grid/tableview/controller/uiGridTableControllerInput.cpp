@@ -5,6 +5,7 @@
 #include "rtl/core/FlagScope.h"
 #include "rtl/text/CodePages.h"
 #include "ui/core/controls/services/uiSystemControllers.h"
+#include "ui/core/controls/services/uiTimers.h"
 #include "ui/core/graphics/uiCanvas.h"
 #include "ui/core/graphics/uiDrawParams.h"
 #include "ui/core/system/uxResourceStrings.h"
@@ -54,6 +55,7 @@
 #include "ui/grid/view/uiGridViewInfo.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -655,8 +657,11 @@ void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftStat
     if (link.GridView() == nullptr) {
         return;
     }
-    if (height && button == vcl::mbLeft && !shift.Contains(vcl::ssDouble)) {
+    if (height && !shift.Contains(vcl::ssDouble)) {
         FPressThroughFilterRowEntry = TPressThroughFilterRowEntry{*height, !IsFilterRowFocused()};
+    }
+    if (focusKept) {
+        AwaitSecondPress(button, GridView().Site().ClientToScreen(*point), GridView().Site().Handle());
     }
     if (focusKept && HoldsFilterRowEntry()) {
         GridView().Site().SetFocus();
@@ -704,14 +709,52 @@ TuiGridTableController* TuiGridTableController::MasterHoldingFilterRowEntry() co
     return nullptr;
 }
 
-bool TuiGridTableController::PrepareForPress() {
+bool TuiGridTableController::PrepareForPress(vcl::TMouseButton button, vcl::TShiftState shift, vcl::TPoint point) {
+    const vcl::TPoint screenPoint = GridView().Site().ClientToScreen(point);
+    const HWND window = GridView().Site().Handle();
+    if (IsAwaitedSecondPress(button, shift, screenPoint, window)) {
+        return false;
+    }
     TuiGridTableController* master = MasterHoldingFilterRowEntry();
     if (master == nullptr) {
         return true;
     }
     const TuiGridListenerLink link(&GridView());
     master->ApplyFilterRowEntry();
+    master->AwaitSecondPress(button, screenPoint, window);
     return link.GridView() != nullptr && IsShownUnder(master->GridView());
+}
+
+void TuiGridTableController::AwaitSecondPress(vcl::TMouseButton button, vcl::TPoint screenPoint, HWND window) {
+    if (!FSecondPressWait) {
+        FSecondPressWait = std::make_unique<TuiTimer>(nullptr);
+        FSecondPressWait->SetOnTimer([this](rtl::TObject*) { FSecondPressWait->SetEnabled(false); });
+    }
+    FAwaitedPressButton = button;
+    FAwaitedPressPlace = screenPoint;
+    FAwaitedPressWindow = window;
+    FSecondPressWait->SetInterval(GetDoubleClickTime());
+    FSecondPressWait->SetEnabled(true);
+}
+
+// A second press in the window of the first comes as a double click (ssDouble), which MouseDown finds its row for;
+// a plain press there is a click of its own.
+bool TuiGridTableController::IsAwaitedSecondPress(vcl::TMouseButton button, vcl::TShiftState shift,
+                                                  vcl::TPoint screenPoint, HWND window) {
+    bool awaited = false;
+    for (TuiCustomGridView* view = &GridView(); view != nullptr; view = view->MasterGridView()) {
+        auto* controller = dynamic_cast<TuiGridTableController*>(&view->Controller());
+        if (controller == nullptr || !controller->FSecondPressWait || !controller->FSecondPressWait->Enabled()) {
+            continue;
+        }
+        controller->FSecondPressWait->SetEnabled(false);
+        const vcl::TPoint place = controller->FAwaitedPressPlace;
+        awaited = awaited || (button == controller->FAwaitedPressButton && !shift.Contains(vcl::ssDouble) &&
+                              window != controller->FAwaitedPressWindow &&
+                              std::abs(screenPoint.X - place.X) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                              std::abs(screenPoint.Y - place.Y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2);
+    }
+    return awaited;
 }
 
 bool TuiGridTableController::IsShownUnder(const TuiCustomGridView& master) const {

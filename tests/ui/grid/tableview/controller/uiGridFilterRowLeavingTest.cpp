@@ -1,14 +1,16 @@
 // Leaving the filter row for the records as a user does, with what was typed into it confirmed by Enter or still in
-// its editor: a click or a double click on a data cell, a click on a group row, a group's or a master's expand
-// button, a row's indicator, the footer or a line of a master's details, Tab, Enter, Down, Page Down, or the program
-// focusing a record. Whatever the way, the entry filters, the keyboard leaves the filter row and the focus lands on
-// the row acted on, found again among the rows the filter left; a row the filter took away (or the master of the
-// details pressed, whatever the button) takes nothing: the press or the call only filters, and no editor opens. A
-// header click, and the keys with an entry that leaves no record, keep the keyboard in the filter row, as every
-// change of the rows does that the user did not ask to leave it for.
+// its editor: a click or a double click (of the left or the right button) on a data cell, a click on a group row, a
+// group's or a master's expand button, a row's indicator, the footer, a click or a double click on a line of a
+// master's details, Tab, Enter, Down, Page Down, or the program focusing a record. Whatever the way, the entry
+// filters, the keyboard leaves the filter row and the focus lands on the row acted on, found again among the rows the
+// filter left; a row the filter took away (or the master of the details pressed, whatever the button) takes nothing:
+// the press or the call only filters, and no editor opens. A header click, and the keys with an entry that leaves no
+// record, keep the keyboard in the filter row, as every change of the rows does that the user did not ask to leave it
+// for.
 
 #include "rtl/WindowsApi.h"
 #include "rtl/variants/VariantConversions.h"
+#include "tests/support/ui/HeldTimers.h"
 #include "tests/support/ui/MessagePump.h"
 #include "tests/support/ui/SyntheticInput.h"
 #include "tests/ui/grid/GridPopupListSupport.h"
@@ -42,6 +44,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ui {
@@ -257,13 +260,11 @@ public:
     // button's panning) has it end soon, losing the capture.
     void PressFirstLineOf(const std::u16string& name, vcl::TMouseButton button) {
         TuiGridSite& lines = LinesOf(name).Site();
-        const auto* row = dynamic_cast<const TuiGridDataRowViewInfo*>(
-            static_cast<TuiGridTableViewInfo&>(LinesOf(name).ViewInfo()).RowOfRecord(0));
-        if (row == nullptr) {
-            ADD_FAILURE() << "the first line of " << testing::PrintToString(name) << " is not laid out";
+        const std::optional<vcl::TPoint> place = FirstLineOnScreen(name);
+        if (!place) {
             return;
         }
-        const vcl::TPoint screen = lines.ClientToScreen(ui_test::CentreOf(row->Cells(0).Bounds()));
+        const vcl::TPoint screen = *place;
         const auto pressed = std::make_shared<bool>(false);
         ui_test::RunLater(100, [pressed] {
             if (!*pressed) {
@@ -273,6 +274,38 @@ public:
         ui_test::MouseDown(lines, button, lines.ScreenToClient(screen));
         *pressed = true;
         ui_test::MouseUp(Site(), button, Site().ScreenToClient(screen));
+    }
+    // The first line's cell of the order's details, on the screen; a failure when it is not laid out.
+    std::optional<vcl::TPoint> FirstLineOnScreen(const std::u16string& name) {
+        const auto* row = dynamic_cast<const TuiGridDataRowViewInfo*>(
+            static_cast<TuiGridTableViewInfo&>(LinesOf(name).ViewInfo()).RowOfRecord(0));
+        if (row == nullptr) {
+            ADD_FAILURE() << "the first line of " << testing::PrintToString(name) << " is not laid out";
+            return std::nullopt;
+        }
+        return LinesOf(name).Site().ClientToScreen(ui_test::CentreOf(row->Cells(0).Bounds()));
+    }
+    // A double click on the first line's cell of the order's details, within the double-click time (the timers held).
+    // A first press through an entry of the filter row moves or hides the details, whose window is made anew: Windows
+    // hands the second press to the window now under the pointer as a press of its own.
+    void DoubleClickFirstLineOf(const std::u16string& name) {
+        const ui_test::THeldTimers timers;
+        const std::optional<vcl::TPoint> screen = FirstLineOnScreen(name);
+        TuiGridSite& lines = LinesOf(name).Site();
+        const HWND firstWindow = lines.Handle();
+        if (!screen) {
+            return;
+        }
+        if (!Controller().EditingController().IsEditing()) {
+            ui_test::DoubleClick(lines, lines.ScreenToClient(*screen));
+            return;
+        }
+        PressFirstLineOf(name, vcl::mbLeft);
+        const HWND window = WindowFromPoint({screen->X, screen->Y});
+        ASSERT_NE(window, firstWindow) << "the second press comes to another window";
+        TuiGridSite& site = window == Site().Handle() ? Site() : LinesOf(name).Site();
+        ASSERT_EQ(site.Handle(), window) << "the window under the pointer is the orders' or the details'";
+        ui_test::Click(site, site.ScreenToClient(*screen));
     }
     // A click on the column's header, left of its filter button.
     void ClickHeaderOf(int32_t column) {
@@ -296,7 +329,7 @@ using TLeave = std::function<void(GridFilterRowLeavingTest&, const std::u16strin
 // Where a way out of the filter row takes the keyboard.
 enum class TOutcome {
     Focused,         // to the row acted on, which takes the focus
-    FocusedInDetail, // to the detail acted on, shown under the row that takes the focus
+    FocusedInDetail, // to the detail acted on (its first line), shown under the row that takes the focus
     Removed,         // nowhere: the filter takes the row acted on (or a detail's master) away
     Stays,           // nowhere: the way asks for no row of the records
 };
@@ -319,6 +352,10 @@ TEST_F(GridFilterRowLeavingTest, EveryWayOutFiltersAndFocusesTheRowActedOnFoundA
     const TLeave clickCell = [nameCell](T& t, const std::u16string& name) { t.ClickOnRow(name, nameCell); };
     const TLeave doubleClickCell = [nameCell](T& t, const std::u16string& name) {
         t.ClickOnRow(name, nameCell, ui_test::DoubleClick);
+    };
+    const TLeave rightDoubleClickCell = [nameCell](T& t, const std::u16string& name) {
+        t.ClickOnRow(name, nameCell,
+                     [](vcl::TControl& site, vcl::TPoint point) { ui_test::DoubleClick(site, point, vcl::mbRight); });
     };
     const TLeave clickRow = [](T& t, const std::u16string& name) {
         t.ClickOnRow(name, [](const TuiCustomGridRowViewInfo& row) {
@@ -351,6 +388,7 @@ TEST_F(GridFilterRowLeavingTest, EveryWayOutFiltersAndFocusesTheRowActedOnFoundA
     };
     const TLeave clickLine = [](T& t, const std::u16string& name) { t.PressFirstLineOf(name, vcl::mbLeft); };
     const TLeave middlePressLine = [](T& t, const std::u16string& name) { t.PressFirstLineOf(name, vcl::mbMiddle); };
+    const TLeave doubleClickLine = [](T& t, const std::u16string& name) { t.DoubleClickFirstLineOf(name); };
     const auto press = [](uint16_t key) { return [key](T&, const std::u16string&) { ui_test::PressKey(key); }; };
     const TLeave enterToNextCell = [](T& t, const std::u16string&) {
         t.View->OptionsBehavior().SetGoToNextCellOnEnter(true);
@@ -371,6 +409,8 @@ TEST_F(GridFilterRowLeavingTest, EveryWayOutFiltersAndFocusesTheRowActedOnFoundA
         {"a click on a record's cell the filter removes", u"r1", clickCell, Removed},
         {"a double click on a record's cell", u"r2", doubleClickCell},
         {"a double click on a record's cell the filter removes", u"r1", doubleClickCell, Removed},
+        {"a right double click on a record's cell", u"r2", rightDoubleClickCell},
+        {"a right double click on a record's cell the filter removes", u"r1", rightDoubleClickCell, Removed},
         {"a click on a group row", u"[C]", clickRow},
         {"a click on a group row the filter removes", u"[B]", clickRow, Removed},
         {"a click on a group's expand button", u"[C]", clickExpandButton},
@@ -380,6 +420,8 @@ TEST_F(GridFilterRowLeavingTest, EveryWayOutFiltersAndFocusesTheRowActedOnFoundA
         {"a click on a line of a master the filter removes", u"r1", clickLine, Removed, 0, showLines},
         {"a middle press on a line of a master the filter removes", u"r1", middlePressLine, Removed, 0,
          showScrolledLines},
+        {"a double click on a line of a master's details", u"r2", doubleClickLine, FocusedInDetail, 0, showLines},
+        {"a double click on a line of a master the filter removes", u"r1", doubleClickLine, Removed, 0, showLines},
         {"a click on a row's indicator", u"r2", clickIndicator},
         {"a click on a row's indicator the filter removes", u"r1", clickIndicator, Removed},
         {"a click on the footer, for the record focused before", u"r0", clickFooter},
@@ -430,6 +472,9 @@ TEST_F(GridFilterRowLeavingTest, EveryWayOutFiltersAndFocusesTheRowActedOnFoundA
             auto* focused = dynamic_cast<TuiGridTableView*>(Grid->FocusedView());
             ASSERT_NE(focused, nullptr);
             EXPECT_EQ(focused != View, c.Outcome == FocusedInDetail) << "the view acted on has the keyboard";
+            if (c.Outcome == FocusedInDetail) {
+                EXPECT_EQ(focused->DataController().GetFocusedRecordIndex(), 0) << "the detail's first line, pressed";
+            }
             if (c.Target[0] == u'[' || focused->Controller().FocusedItem() == nullptr) {
                 continue;
             }
