@@ -82,11 +82,13 @@ protected:
     }
 
     // Imports the list through the open dialog (the name as given: a full path, or a name alone for the folder the
-    // dialog starts in) answering that the amounts include tax, and checks that the window shows the path chosen
-    // (imported), every box the import shows and the totals.
+    // dialog starts in, which must be imported's) answering that the amounts include tax, and checks that the window
+    // shows the path chosen (imported), every box the import shows and the totals.
     void ImportSalesList(TProgram& program, const TMainWindow& window, const std::wstring& nameTyped,
                          const std::wstring& imported) {
-        program.ChooseFile(window.ClickForDialog(L"导入销货清单"), nameTyped);
+        HWND dialog = window.ClickForDialog(L"导入销货清单");
+        ExpectStartFolder(program, dialog, nameTyped, imported);
+        program.ChooseFile(dialog, nameTyped);
         EXPECT_EQ(Utf8(program.AnswerMessageBox(IDYES)),
                   "开票清单Excel表格中的金额可以是【含税价】或【不含税价】，\r\n\r\n"
                   "请问这开票清单中的金额是【含税价】吗？");
@@ -118,12 +120,22 @@ protected:
         }
     }
 
-    // Exports through the save dialog, which must propose the list's name with ".xml", typing nameTyped; checks the
-    // box and the file written (at written) against the invoice file written by hand.
+    // A file dialog where a name alone is typed starts in the folder of the file it must give (chosen).
+    static void ExpectStartFolder(TProgram& program, HWND dialog, const std::wstring& nameTyped,
+                                  const std::wstring& chosen) {
+        if (nameTyped.find(L'\\') == std::wstring::npos) {
+            program.WaitForDialogFolder(dialog, std::filesystem::path(chosen).parent_path().wstring());
+        }
+    }
+
+    // Exports through the save dialog, which must propose the list's name with ".xml", typing nameTyped (a name alone
+    // for the folder the dialog starts in, which must be written's); checks the box and the file written (at written)
+    // against the invoice file written by hand.
     void ExportInvoice(TProgram& program, const TMainWindow& window, const std::wstring& nameTyped,
                        const std::wstring& written) {
         HWND dialog = window.ClickForDialog(L"生成开票文件");
         EXPECT_EQ(Utf8(program.ProposedFileName(dialog)), Utf8(SalesList) + ".xml");
+        ExpectStartFolder(program, dialog, nameTyped, written);
         program.ChooseFile(dialog, nameTyped);
         EXPECT_EQ(Utf8(program.AnswerMessageBox(IDOK)),
                   Utf8(written) + "\r\n文件导出成功！\r\n请在开票软件中导入该.xml文件并开具发票。");

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <commdlg.h>
+#include <cwchar>
 #include <gtest/gtest.h>
 #include <thread>
 #include <tlhelp32.h>
@@ -288,6 +290,44 @@ void TProgram::ChooseFile(HWND dialog, const std::wstring& fileName) {
                         nullptr);
     WaitUntil("the file name in the file dialog", [&] { return TextOf(edit) == fileName; });
     Answer(dialog, IDOK);
+}
+
+std::wstring TProgram::DialogFolder(HWND dialog) {
+    constexpr size_t Length = 32768;
+    void* buffer =
+        VirtualAllocEx(FProcess.hProcess, nullptr, Length * sizeof(wchar_t), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    if (buffer == nullptr) {
+        return {};
+    }
+    std::wstring folder(Length, L'\0');
+    DWORD_PTR written = 0;
+    SIZE_T read = 0;
+    if (SendMessageTimeoutW(dialog, CDM_GETFOLDERPATH, Length, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG,
+                            2000, &written) == 0 ||
+        !ReadProcessMemory(FProcess.hProcess, buffer, folder.data(), Length * sizeof(wchar_t), &read)) {
+        folder.clear();
+    }
+    VirtualFreeEx(FProcess.hProcess, buffer, 0, MEM_RELEASE);
+    folder.resize(std::wcslen(folder.c_str()));
+    return folder;
+}
+
+void TProgram::WaitForDialogFolder(HWND dialog, const std::wstring& folder) {
+    const auto withoutClosingBackslash = [](std::wstring path) {
+        if (path.ends_with(L'\\')) {
+            path.pop_back();
+        }
+        return path;
+    };
+    const std::wstring expected = withoutClosingBackslash(folder);
+    std::wstring shown;
+    try {
+        WaitUntil("the file dialog in " + Utf8(expected),
+                  [&] { return (shown = withoutClosingBackslash(DialogFolder(dialog))) == expected; });
+    } catch (const TWaitTimeout&) {
+        ADD_FAILURE() << "the file dialog is in \"" << Utf8(shown) << "\"";
+        throw;
+    }
 }
 
 } // namespace acceptance

@@ -52,6 +52,9 @@ public:
     std::wstring ProposedFileName(HWND dialog);
     // Puts the name into the file name edit of a file dialog and presses its OK button; waits until it has gone.
     void ChooseFile(HWND dialog, const std::wstring& fileName);
+    // Waits until a file dialog is in folder (a closing backslash or none), as the dialog itself says; the wait fails
+    // naming the folder the dialog is in.
+    void WaitForDialogFolder(HWND dialog, const std::wstring& folder);
 
     // Waits until window is painted on the screen, and textControl (when given) shows its text dark on light, then
     // keeps the picture of the window as "<suite>.<test>.<step>.bmp" beside the test log; the wait fails with what
@@ -65,6 +68,9 @@ public:
 
 private:
     HWND FileNameEdit(HWND dialog);
+    // The folder a file dialog is in: the dialog writes it into memory of its own process (CDM_GETFOLDERPATH), read
+    // from there; empty when the dialog does not answer.
+    std::wstring DialogFolder(HWND dialog);
     // Ends every process the program started, then the program, by their handles.
     void EndAll();
 
