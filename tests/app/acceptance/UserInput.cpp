@@ -52,7 +52,11 @@ bool ClickAt(POINT point) {
     if (!MovePointer(point)) {
         return false;
     }
-    INPUT press[] = {MouseInput(MOUSEEVENTF_LEFTDOWN, point), MouseInput(MOUSEEVENTF_LEFTUP, point)};
+    // Each half of the click carries its place: a button event without MOUSEEVENTF_MOVE lands wherever the pointer is
+    // by then, and Wine may still put the pointer back where the X server last saw it (on the button that opened the
+    // window now under it).
+    INPUT press[] = {MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN, point),
+                     MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP, point)};
     return SendInput(2, press, sizeof(INPUT)) == 2;
 }
 
