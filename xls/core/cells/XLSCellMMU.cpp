@@ -817,8 +817,9 @@ void TXLSCellMMU::StoreFormula() {
     CheckFormulaRefs(helper);
     // A result text too long for the cell (a text cell's 32,767 characters take 65,534 bytes here) is kept in the
     // shared strings, as an error cell's own text is, and the cell refers to it.
-    const bool keepTextApart = helper.CalcCellSize() > XLSMMUMaxVarCellLength && helper.HasResultText();
-    const int64_t size = helper.CalcCellSize(keepTextApart);
+    const int64_t sizeInCell = helper.CalcCellSize();
+    const bool keepTextApart = sizeInCell > XLSMMUMaxVarCellLength && helper.HasResultText();
+    const int64_t size = keepTextApart ? helper.CalcCellSize(true) : sizeInCell;
     if (size > XLSMMUMaxVarCellLength) {
         throw rtl::Exception(rtl::Format(CellMMUMessages::FormulaTooLarge, {size}));
     }
