@@ -50,8 +50,9 @@ std::optional<rtl::UnicodeString> LoneTextOf(std::span<const uint8_t> ptgs) {
     return text;
 }
 
-// A formula of a text of blanks alone gives that text whatever the file holds as its result: XlsxWriter saves ="" with
-// the stand-in 0, and LibreOffice keeps that 0 when it saves the workbook again.
+} // namespace
+
+// XlsxWriter saves ="" with the stand-in 0, and LibreOffice keeps that 0 when it saves the workbook again.
 bool IsBlankTextFormula(const xls::TXLSCellMMU& cells, const xls::TXLSCellCursor& cursor) {
     if (!cells.IsFormulaCompiled(cursor.IterCell())) {
         return false;
@@ -61,8 +62,6 @@ bool IsBlankTextFormula(const xls::TXLSCellMMU& cells, const xls::TXLSCellCursor
     const std::optional<rtl::UnicodeString> text = LoneTextOf({ptgs, static_cast<size_t>(length)});
     return text && TrimBlanks(*text).empty();
 }
-
-} // namespace
 
 bool IsTextKind(int32_t kind) {
     return kind == xls::XLSKindString || kind == xls::XLSResultString;

@@ -4,7 +4,7 @@
 // Excel, WPS or LibreOffice with its result), and a formula that is such a text alone, whose result the file may not
 // hold (XlsxWriter saves ="" with a stand-in 0 or with none). A formula saved without its result holds a value: what
 // it gives is not known. The list ends at a product name without a value, the rows below its end count only with one,
-// and a worksheet without any is passed over for the list.
+// a worksheet without any is passed over for the list, and such a formula in any other column is its empty text.
 
 #include "rtl/text/StringTypes.h"
 
@@ -24,6 +24,10 @@ bool IsTextKind(int32_t kind);
 // The text of the cursor's cell, a text cell of kind, into text, whose room a reader of many cells uses again.
 void ReadCellText(const xls::TXLSCellMMU& cells, const xls::TXLSCellCursor& cursor, int32_t kind,
                   rtl::UnicodeString& text);
+
+// Whether the cursor's cell is a formula of a text of blanks alone (="", =" "), which gives that text whatever result
+// the file holds for it. Raises what reading damaged tokens raises.
+bool IsBlankTextFormula(const xls::TXLSCellMMU& cells, const xls::TXLSCellCursor& cursor);
 
 // Whether the cursor's cell, of kind, holds no value; gaps are its sheet's. A text cell's text is read into text
 // (ReadCellText). Raises what reading a damaged cell raises.

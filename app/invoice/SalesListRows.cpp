@@ -338,6 +338,10 @@ void TSalesListRows::ReadCell(int32_t col, int32_t row) {
     FNumberCell = false;
     try {
         kind = FCells.GetKind(FCursor.IterCell());
+        if (TakesBlankTextFormula(kind)) {
+            ConvertValue(xls::XLSResultString, col, row);
+            return;
+        }
         FNumberCell = IsNumberKind(kind) && IsAmountOrRateColumn(col);
         ConvertCell(kind, col, row);
     } catch (const ECellRefused& error) {
@@ -358,8 +362,24 @@ void TSalesListRows::ReadCell(int32_t col, int32_t row) {
     }
 }
 
+// A formula of a text of blanks alone (="") gives that text whatever result the file holds for it (EmptyCells.h), as
+// its product name ends the list: LibreOffice keeps XlsxWriter's stand-in 0 when it saves the workbook again, and such
+// a rate ="" went to the invoice as a rate of 0 without a word. Its text, empty, is taken as a typed blank is. A
+// formula whose tokens cannot be read is taken by its result, as before.
+bool TSalesListRows::TakesBlankTextFormula(int32_t kind) {
+    try {
+        if (!IsFormulaKind(kind) || !IsBlankTextFormula(FCells, FCursor)) {
+            return false;
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    FCellText.clear();
+    FCellTextRead = true;
+    return true;
+}
+
 void TSalesListRows::ConvertCell(int32_t kind, int32_t col, int32_t row) {
-    const bool textKind = IsTextKind(kind);
     // A formula saved without its result reads as a stand-in (0, FALSE, an empty text): taken, it wrote an amount of
     // 0, a rate of 0 and a product name "0". A column the file never takes keeps nothing of it.
     if (const auto uncomputed = IsFormulaKind(kind) ? UncomputedKind(kind, col, row) : std::nullopt) {
@@ -378,6 +398,11 @@ void TSalesListRows::ConvertCell(int32_t kind, int32_t col, int32_t row) {
             RefuseValue(row, col, *date, InvoiceTexts::DateInNumberColumnEnd);
         }
     }
+    ConvertValue(kind, col, row);
+}
+
+void TSalesListRows::ConvertValue(int32_t kind, int32_t col, int32_t row) {
+    const bool textKind = IsTextKind(kind);
     // A formula's text in the amount or rate column is the line's amount or rate as much as a typed text is: kept as
     // text it reached the file unrounded and left the totals without the line's amount.
     if ((textKind || IsNumberKind(kind)) && IsAmountOrRateColumn(col)) {

@@ -85,7 +85,12 @@ private:
     const rtl::UnicodeString& CellText(int32_t kind);
     double CellNumber(int32_t kind) const;
     void ReadCell(int32_t col, int32_t row);
+    // Whether the current cell, of kind, is a formula of a text of blanks alone, taken as its empty text (read as the
+    // cell's text).
+    bool TakesBlankTextFormula(int32_t kind);
     void ConvertCell(int32_t kind, int32_t col, int32_t row);
+    // The value of a cell of kind whose formula, if any, has its result, and that is no boolean, error or refused date.
+    void ConvertValue(int32_t kind, int32_t col, int32_t row);
     void ConvertNumber(int32_t kind, int32_t col, int32_t row);
     // Refuses the cells of the row in columns the invoice file takes that a merged area covers below its first row.
     void RefuseMergedCells(int32_t row);

@@ -1121,6 +1121,22 @@ TEST(SalesListImportSharedStrings, EachCellGetsWhatItsOwnTextGives) {
     }
 }
 
+// A formula of a text of blanks alone (="", =" ") gives that text whatever result the file holds for it, in every
+// column as at the list's end. XlsxWriter saves it with the stand-in 0, which LibreOffice keeps when it saves the
+// workbook again: from its .xlsx a rate ="" went to the invoice as a rate of 0, an amount as 0 and a model as "0"
+// without a word; from the original and the .xls each cell was refused as a formula that may hold no result. Each is
+// taken as the same list with a blank typed in the formula's place: the amount and the rate refused as no number, the
+// others empty.
+TEST(SalesListImportBlankTextFormulas, EachIsTakenAsTheBlankTextItGivesInEveryColumn) {
+    const std::vector<std::string> typed = ImportOutcome("app/typed-blank-texts.xlsx", true);
+    ASSERT_EQ(typed.size(), 17u) << "three refusals, the totals, 12 lines and the totals' texts";
+    EXPECT_NE(typed[9].find("refused 7"), std::string::npos) << typed[9];
+    for (const char* fixture :
+         {"app/blank-text-formulas.xlsx", "app/blank-text-formulas-libreoffice.xlsx", "app/blank-text-formulas.xls"}) {
+        EXPECT_EQ(ImportOutcome(fixture, true), typed) << fixture;
+    }
+}
+
 // The strings repeated across columns and rows: a text refused in a column the invoice file takes is kept where it
 // never goes to the file, each time it comes; blanks around a text go, a blank name ends the list wherever its string
 // stood before.

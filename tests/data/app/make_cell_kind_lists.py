@@ -37,6 +37,9 @@ reader gives, with Debian's python3-openpyxl, python3-xlsxwriter and python3-xlw
   a row whose name is a formula saved without its result, and a row of ="" and =" " formulas.
   end-by-empty-formula-name.xls: the same saved by LibreOffice headless, which calculates the name saved without its
   result and keeps the stand-ins.
+- blank-text-formulas.xlsx (XlsxWriter): a line per column B to M whose cell there is ="" or =" " saved with the
+  stand-in 0; blank-text-formulas-libreoffice.xlsx and blank-text-formulas.xls: the same saved by LibreOffice headless,
+  which keeps the stand-ins; typed-blank-texts.xlsx (XlsxWriter): the same lines with a blank typed in their place.
 - dialog-formats.xlsx (openpyxl) and dialog-formats.xls (xlwt): the numbers 0, 7, 12.5 and -3 in the model column and
   the tax classification code 1060503010000000000 in its column, each on a line of its own, under each number format
   of DIALOG_FORMATS: those the Format Cells dialogs of Chinese Excel and of WPS write, those users type to drop zeros
@@ -343,6 +346,21 @@ def end_by_empty_formula_name(path):
                                                                           r"\1", text)})
 
 
+def blank_text_lines(path, formulas):
+    """A line per column B to M whose cell there is a formula of a text of blanks alone (="" and =" " by turns, saved
+    with XlsxWriter's stand-in 0), or, not formulas, the text of a blank typed."""
+    book, sheet = xlsxwriter_book(path)
+    sheet.write_row(0, 0, HEADER)
+    for row, (line, column) in enumerate(kind_lines()[:-1], start=1):
+        line[column] = None
+        sheet.write_row(row, 0, line)
+        if formulas:
+            sheet.write_formula(row, column, '=""' if column % 2 else '=" "')
+        else:
+            sheet.write_string(row, column, " ")
+    book.close()
+
+
 # The number formats of the table of shown numbers, in the order of its lines. The test's table lists the same
 # formats in the same order, with the text each number shows under each.
 DIALOG_FORMATS = [
@@ -456,6 +474,10 @@ def main():
                         "xlsx:Calc MS Excel 2007 XML")
     end_by_empty_formula_name("end-by-empty-formula-name.xlsx")
     libreoffice_convert("end-by-empty-formula-name.xlsx", "end-by-empty-formula-name.xls", "xls:MS Excel 97")
+    blank_text_lines("blank-text-formulas.xlsx", True)
+    libreoffice_convert("blank-text-formulas.xlsx", "blank-text-formulas-libreoffice.xlsx", "xlsx:Calc MS Excel 2007 XML")
+    libreoffice_convert("blank-text-formulas.xlsx", "blank-text-formulas.xls", "xls:MS Excel 97")
+    blank_text_lines("typed-blank-texts.xlsx", False)
     numbers_under_formats("dialog-formats.xlsx", dialog_format_lines())
     numbers_under_formats_xls("dialog-formats.xls", dialog_format_lines())
     large_totals("large-totals.xlsx")
