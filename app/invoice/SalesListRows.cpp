@@ -637,7 +637,11 @@ void TSalesListRows::ConvertText(int32_t col, int32_t row, rtl::UnicodeStringVie
                            text);
     }
     if (kind == TItemTextKind::Converted) {
-        AddValue(col, TCellValue::TKind::Text).Text = text;
+        // An empty text holds no value (EmptyCells.h): the deduction of a blank typed, or of ="", is none, where it was
+        // named in a box as a value that is no number.
+        if (!text.empty()) {
+            AddValue(col, TCellValue::TKind::Text).Text = text;
+        }
         return;
     }
     // Converted once, for the check and for the item, which would otherwise convert the text again.

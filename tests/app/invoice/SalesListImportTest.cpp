@@ -1126,11 +1126,11 @@ TEST(SalesListImportSharedStrings, EachCellGetsWhatItsOwnTextGives) {
 // workbook again: from its .xlsx a rate ="" went to the invoice as a rate of 0, an amount as 0 and a model as "0"
 // without a word; from the original and the .xls each cell was refused as a formula that may hold no result. Each is
 // taken as the same list with a blank typed in the formula's place: the amount and the rate refused as no number, the
-// others empty.
+// others empty, the deduction too (a blank there was named in a box as a value that is no number).
 TEST(SalesListImportBlankTextFormulas, EachIsTakenAsTheBlankTextItGivesInEveryColumn) {
     const std::vector<std::string> typed = ImportOutcome("app/typed-blank-texts.xlsx", true);
-    ASSERT_EQ(typed.size(), 17u) << "three refusals, the totals, 12 lines and the totals' texts";
-    EXPECT_NE(typed[9].find("refused 7"), std::string::npos) << typed[9];
+    ASSERT_EQ(typed.size(), 16u) << "two refusals, the totals, 12 lines and the totals' texts";
+    EXPECT_NE(typed[8].find("refused 7"), std::string::npos) << typed[8];
     for (const char* fixture :
          {"app/blank-text-formulas.xlsx", "app/blank-text-formulas-libreoffice.xlsx", "app/blank-text-formulas.xls"}) {
         EXPECT_EQ(ImportOutcome(fixture, true), typed) << fixture;
