@@ -36,6 +36,7 @@ namespace {
 // The sheet columns whose cells are converted to numbers.
 constexpr int32_t AmountColumn = iiAmount - 1;
 constexpr int32_t RateColumn = iiTaxRate - 1;
+constexpr int32_t DeductionColumn = iiDeduction - 1;
 
 bool IsNumberKind(int32_t kind) {
     return kind == xls::XLSKindFloat || kind == xls::XLSResultFloat;
@@ -413,9 +414,21 @@ void TSalesListRows::ConvertValue(int32_t kind, int32_t col, int32_t row) {
         ConvertSharedText(*text, col, row, kind);
     } else if (textKind) {
         ConvertText(col, row, TrimBlanks(CellText(kind)));
+    } else if (IsNumberKind(kind) && col == DeductionColumn) {
+        ConvertDeduction(kind, col, row);
     } else if (IsNumberKind(kind)) {
         ConvertText(col, row, NumberCellText(col, row, kind));
     }
+}
+
+// The deduction is a number: the cell's, not the text its format shows, which converted back refused 1234.5 under
+// #,##0.00 ("1,234.50") and made 1230 of 1234 under 0.00E+00. A date there is its text, refused as no number.
+void TSalesListRows::ConvertDeduction(int32_t kind, int32_t col, int32_t row) {
+    if (auto date = DateOrTimeText(kind)) {
+        ConvertText(col, row, *date);
+        return;
+    }
+    AddValue(col, TCellValue::TKind::Number).Number = CellNumber(kind);
 }
 
 void TSalesListRows::RefuseValue(int32_t row, int32_t col, rtl::UnicodeStringView value,

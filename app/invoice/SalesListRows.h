@@ -92,6 +92,8 @@ private:
     // The value of a cell of kind whose formula, if any, has its result, and that is no boolean, error or refused date.
     void ConvertValue(int32_t kind, int32_t col, int32_t row);
     void ConvertNumber(int32_t kind, int32_t col, int32_t row);
+    // The deduction of a number cell of kind: its number, or a date's text.
+    void ConvertDeduction(int32_t kind, int32_t col, int32_t row);
     // Refuses the cells of the row in columns the invoice file takes that a merged area covers below its first row.
     void RefuseMergedCells(int32_t row);
     // Refuses the cell, naming it, its value and, in ending, what is wrong with the value; the value is the text the

@@ -771,6 +771,25 @@ TEST_F(SalesListImport, TheEscapeAndTheGeneralFormatsExponentAreTakenAsExcelShow
     }
 }
 
+// The deduction is a number: one typed as a number is taken as the cell holds it, whatever its format shows. It took
+// the text its format shows and converted that back: 1234.5 under #,##0.00 ("1,234.50"), 50% and (3) were each named
+// in a box as no number, and 1234 under 0.00E+00 became 1230. A date there is still named as no number.
+TEST_F(SalesListImport, ADeductionTypedAsANumberIsTheNumberWhateverItsFormatShows) {
+    const char* deductions[] = {"1234.5", "0.5", "123456", "1234", "-3", "12"};
+    for (const char* workbook : {"app/deduction-formats.xlsx", "app/deduction-formats.xls"}) {
+        SCOPED_TRACE(workbook);
+        Messages.Shown.clear();
+        ASSERT_TRUE(Import(workbook, true));
+        ASSERT_EQ(Records.GetRecordCount(), static_cast<int32_t>(std::size(deductions)) + 1);
+        for (int32_t record = 0; record < static_cast<int32_t>(std::size(deductions)); ++record) {
+            EXPECT_EQ(Value(record, app::iiDeduction), deductions[record]) << "record " << record;
+        }
+        EXPECT_EQ(Value(6, app::iiDeduction), "Null");
+        ASSERT_EQ(Messages.Shown.size(), 2u) << "the date's and the totals";
+        EXPECT_EQ(Messages.Shown[0], RefusedValue(8, 13, "差额税计算扣除额", "2024/3/15", NotANumberEnding));
+    }
+}
+
 // The East Asian built-in dates and times, which a workbook names by id alone, are taken as a Chinese spreadsheet
 // program shows them: ids 27 to 36 in the model column, 50 to 58 and the short date in the policy description.
 TEST_F(SalesListImport, AnEastAsianBuiltInDateIsTakenAsAChineseProgramShowsIt) {

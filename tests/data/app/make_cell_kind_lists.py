@@ -44,6 +44,8 @@ reader gives, with Debian's python3-openpyxl, python3-xlsxwriter and python3-xlw
   the tax classification code 1060503010000000000 in its column, each on a line of its own, under each number format
   of DIALOG_FORMATS: those the Format Cells dialogs of Chinese Excel and of WPS write, those users type to drop zeros
   or add a unit, and some the import refuses. The formats equal to a built-in one go into the file by its id.
+- deduction-formats.xlsx (openpyxl) and deduction-formats.xls (xlwt): deductions (差额税计算扣除额) under number formats
+  whose text is no number (thousands, percent, literals, exponent, parentheses), under the general format, and a date.
 - large-totals.xlsx (openpyxl): a list of two lines whose totals have 12 and 15 digits before the point.
 - escapes-and-exponents.xlsx (openpyxl) and escapes-and-exponents.xls (xlwt): numbers in text columns under formats
   with the escape ! among their digit placeholders (0!.0000"万元", 0!-0000), then numbers whose general text needs an
@@ -438,6 +440,21 @@ def escape_and_exponent_lines():
     return lines
 
 
+# Numbers in the deduction's column under formats that show them as no number text would give them back: a line
+# each, the number and its format. The test's table lists the same numbers in the same order.
+DEDUCTION_LINES = [(1234.5, "#,##0.00"), (0.5, "0%"), (123456, '0!.0000"万元"'), (1234, "0.00E+00"), (-3, "0;(0)"),
+                   (12, "General"), (45366, "yyyy/m/d")]
+
+
+def deduction_lines():
+    """Each line's cells, the column of its deduction and its format."""
+    lines = []
+    for number, number_format in DEDUCTION_LINES:
+        line = ["品%d" % (len(lines) + 1), None, "个", 1, 100, 100, 0.13, TAX_CODE, None, None, None, None, number]
+        lines.append((line, 12, number_format))
+    return lines
+
+
 def large_totals(path):
     book = Workbook()
     sheet = book.active
@@ -481,6 +498,8 @@ def main():
     numbers_under_formats("dialog-formats.xlsx", dialog_format_lines())
     numbers_under_formats_xls("dialog-formats.xls", dialog_format_lines())
     large_totals("large-totals.xlsx")
+    numbers_under_formats("deduction-formats.xlsx", deduction_lines())
+    numbers_under_formats_xls("deduction-formats.xls", deduction_lines())
     numbers_under_formats("escapes-and-exponents.xlsx", escape_and_exponent_lines())
     numbers_under_formats_xls("escapes-and-exponents.xls", escape_and_exponent_lines())
 
