@@ -3,6 +3,7 @@
 #include "rtl/WindowsApi.h"
 #include "tests/support/ui/MessagePump.h"
 #include "vcl/controls/WinControl.h"
+#include "vcl/controls/WindowProcedure.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -173,6 +174,34 @@ void DoubleClick(vcl::TControl& control, vcl::TPoint point, vcl::TMouseButton bu
 
 void DoubleClick(vcl::TControl& control, vcl::TPoint point) {
     DoubleClick(control, point, vcl::mbLeft);
+}
+
+void DoubleClickOnScreen(vcl::TPoint screen, vcl::TMouseButton button) {
+    vcl::TWinControl* first = vcl::FindControl(WindowFromPoint({screen.X, screen.Y}));
+    if (first == nullptr) {
+        ADD_FAILURE() << "no control's window under the double click";
+        return;
+    }
+    const HWND firstWindow = first->Handle();
+    MouseDown(*first, button, first->ScreenToClient(screen));
+    // The press may have taken the first window away: the release goes to the window under the pointer then.
+    if (vcl::TWinControl* released =
+            vcl::FindControl(IsWindow(firstWindow) ? firstWindow : WindowFromPoint({screen.X, screen.Y}))) {
+        MouseUp(*released, button, released->ScreenToClient(screen));
+    }
+    const HWND secondWindow = WindowFromPoint({screen.X, screen.Y});
+    vcl::TWinControl* second = vcl::FindControl(secondWindow);
+    if (second == nullptr) {
+        ADD_FAILURE() << "no control's window under the second press";
+        return;
+    }
+    const vcl::TPoint point = second->ScreenToClient(screen);
+    if (secondWindow == firstWindow) {
+        PostMouse(*second, ButtonMessage(button, true, true), point, {ButtonFlag(button)});
+    } else {
+        MouseDown(*second, button, point);
+    }
+    MouseUp(*second, button, point);
 }
 
 void MouseWheel(vcl::TControl& control, int delta, vcl::TPoint point, vcl::TShiftState shift) {

@@ -35,6 +35,10 @@ void PressAndFlick(vcl::TControl& control, vcl::TPoint from, vcl::TPoint to);
 // Two clicks of the button, the second one a double click.
 void DoubleClick(vcl::TControl& control, vcl::TPoint point, vcl::TMouseButton button);
 void DoubleClick(vcl::TControl& control, vcl::TPoint point);
+// A double click of button at screen as Windows hands it out: each press goes to the window under the pointer at its
+// time, the second as a double click only when that is the window of the first (which may have moved or scrolled what
+// was under the pointer away), as a press of its own otherwise.
+void DoubleClickOnScreen(vcl::TPoint screen, vcl::TMouseButton button);
 // Turns the wheel by delta (WHEEL_DELTA per notch) with the pointer over point; the focused window gets it.
 void MouseWheel(vcl::TControl& control, int delta, vcl::TPoint point, vcl::TShiftState shift = {});
 

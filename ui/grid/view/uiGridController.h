@@ -45,6 +45,10 @@ public:
     virtual bool PrepareForPress(vcl::TMouseButton /*button*/, vcl::TShiftState /*shift*/, vcl::TPoint /*point*/) {
         return true;
     }
+    // The site has handled a press of button at screenPoint in its window, which moved the site on the screen (a
+    // master scrolled the details pressed into sight) or made its window anew: another window may stand at that place
+    // now. Nothing here.
+    virtual void PressMovedSite(vcl::TMouseButton /*button*/, vcl::TPoint /*screenPoint*/, HWND /*window*/) {}
     // Whether a press at point leaves the focus where it is until MouseDown has handled it; the site takes the focus
     // before otherwise. False here.
     virtual bool KeepsFocusForPressAt(vcl::TPoint /*point*/) { return false; }

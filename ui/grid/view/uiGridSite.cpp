@@ -198,8 +198,14 @@ bool TuiGridSite::CanFocusOnClickAt(int32_t x, int32_t y) const {
 
 void TuiGridSite::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) {
     const vcl::TControlLink link(this);
+    const vcl::TPoint screenPoint = ClientToScreen(vcl::Point(x, y));
+    const HWND window = Handle();
     if (GridView().Controller().PrepareForPress(button, shift, vcl::Point(x, y))) {
         TuiControl::MouseDown(button, shift, x, y);
+        if (link.Alive() && HandleAllocated() &&
+            (Handle() != window || ClientToScreen(vcl::Point(x, y)) != screenPoint)) {
+            GridView().Controller().PressMovedSite(button, screenPoint, window);
+        }
     } else if (link.Alive()) {
         SetMouseCapture(false);
     }

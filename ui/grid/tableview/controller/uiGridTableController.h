@@ -31,6 +31,7 @@ class TuiGridRecordHitTest;
 class TuiGridTablePainter;
 class TuiGridTableView;
 class TuiGridTableViewInfo;
+struct TuiRowInfo;
 
 class TuiGridTableController : public TuiCustomGridTableController {
 public:
@@ -93,13 +94,17 @@ public:
     // A press in a detail while a master's filter row holds an entry: the entry filters the master first, before
     // the detail's site takes the focus; a detail the filter hid (it took away a master record above it) takes the
     // press no further, and the keyboard stays in the master's filter row. Nor goes on the second press of a double
-    // click whose first went through an entry of the filter row, when Windows handed it to another window of the
-    // view or its details (AwaitSecondPress).
+    // click whose first went through an entry of the filter row or moved its site, when Windows handed it to another
+    // window of the view or its details (AwaitSecondPress).
     bool PrepareForPress(vcl::TMouseButton button, vcl::TShiftState shift, vcl::TPoint point) override;
-    // The second press of a double click whose first went through an entry of the filter row acts on the row the
-    // first acted on, where the filter moved it, or on nothing when the filter took that row away.
+    // The second press of a double click acts on the row the first acted on, where the first moved it (an entry of
+    // the filter row it went through filtered the rows, or it scrolled a partly shown row into sight), or on nothing
+    // when the filter took that row away.
     void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
     bool KeepsFocusForPressAt(vcl::TPoint point) override;
+    // The second press of the double click it began comes to the window now at its place, as a press of its own: the
+    // outermost master awaits it there (AwaitSecondPress), as a press in any of its details asks that master first.
+    void PressMovedSite(vcl::TMouseButton button, vcl::TPoint screenPoint, HWND window) override;
     void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int32_t x, int32_t y) override;
     // The pressed header comes up, pull focusing stops and the pressed row and cell are forgotten.
     void CancelMouseOperations() override;
@@ -334,9 +339,10 @@ private:
     // Each master record between this detail and master has its row among its master's rows.
     bool IsShownUnder(const TuiCustomGridView& master) const;
     // A press of button at screenPoint in window went through an entry of the filter row, this view's or a master's
-    // for a press in its details, and may have moved or hidden what was under the pointer; Windows then hands the
-    // second press of the double click it began to the window now there as a press of its own. For the double-click
-    // time a press at its place (within the double-click rectangle) in another window is awaited as that second press.
+    // for a press in its details, or moved the details it went to, and may have moved or hidden what was under the
+    // pointer; Windows then hands the second press of the double click it began to the window now there as a press of
+    // its own. For the double-click time a press at its place (within the double-click rectangle) in another window is
+    // awaited as that second press.
     void AwaitSecondPress(vcl::TMouseButton button, vcl::TPoint screenPoint, HWND window);
     // Whether a press of the same button, at screenPoint of this view or its details, is the second press of such a
     // double click handed to another window (a press of its own): it acts on nothing. Every press ends the waits of
@@ -347,6 +353,8 @@ private:
     std::optional<vcl::TPoint> PressPoint(vcl::TShiftState shift, vcl::TPoint point);
     // The height of point within the laid-out row of the records under it; nothing elsewhere.
     std::optional<int32_t> HeightWithinRowAt(vcl::TPoint point);
+    // Whether the focused row of the records shows row (the same record at the same level).
+    bool FocusedRowShows(const TuiRowInfo& row) const;
     // A release on the pressed cell fires OnCellClick: whether a handler took it (nothing more happens then).
     bool ClickPressedCell(TuiGridDataCellViewInfo* cell, vcl::TMouseButton button, vcl::TShiftState shift);
     // The editor follows the layout after it was worked out again or scrolled.
@@ -367,16 +375,16 @@ private:
     mutable std::vector<int> FRecordHeights;
     mutable std::vector<int> FSpecialRowHeights;
     int32_t FPressedRow = -1;
-    // A press (of any button) that went through an entry of the filter row to a row of the records: its height within
-    // that row, and whether the row was left to act on. The double click it begins acts on that row, where the filter
-    // moved it.
-    struct TPressThroughFilterRowEntry {
+    // A press (of any button) on a row of the records that may have moved that row: through an entry of the filter
+    // row, or focusing the row and so scrolling it into sight. Its height within that row, and whether the row was
+    // left to act on. The double click it begins acts on that row, where the press moved it.
+    struct TFirstPress {
         int32_t Height;
         bool RowLeft;
     };
-    std::optional<TPressThroughFilterRowEntry> FPressThroughFilterRowEntry;
-    // Open for the double-click time after a press of FAwaitedPressButton through an entry of the filter row at
-    // FAwaitedPressPlace (screen) in FAwaitedPressWindow.
+    std::optional<TFirstPress> FFirstPress;
+    // Open for the double-click time after a press of FAwaitedPressButton at FAwaitedPressPlace (screen) in
+    // FAwaitedPressWindow that may have moved what was under the pointer (AwaitSecondPress).
     std::unique_ptr<TuiTimer> FSecondPressWait;
     vcl::TMouseButton FAwaitedPressButton = vcl::mbLeft;
     vcl::TPoint FAwaitedPressPlace;

@@ -652,13 +652,14 @@ void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftStat
         return;
     }
     const bool focusKept = KeepsFocusForPressAt(*point);
-    const std::optional<int32_t> height = focusKept ? HeightWithinRowAt(*point) : std::nullopt;
+    const std::optional<int32_t> height = shift.Contains(vcl::ssDouble) ? std::nullopt : HeightWithinRowAt(*point);
+    const TuiRowInfo rowPressed = height ? DataController().GetRowInfo(DataRowAt(*point)) : TuiRowInfo{};
     Press(button, shift, point->X, point->Y);
     if (link.GridView() == nullptr) {
         return;
     }
-    if (height && !shift.Contains(vcl::ssDouble)) {
-        FPressThroughFilterRowEntry = TPressThroughFilterRowEntry{*height, !IsFilterRowFocused()};
+    if (height && (focusKept || FocusedRowShows(rowPressed))) {
+        FFirstPress = TFirstPress{*height, !IsFilterRowFocused()};
     }
     if (focusKept) {
         AwaitSecondPress(button, GridView().Site().ClientToScreen(*point), GridView().Site().Handle());
@@ -668,10 +669,10 @@ void TuiGridTableController::MouseDown(vcl::TMouseButton button, vcl::TShiftStat
     }
 }
 
-// The second press of a double click whose first went through an entry of the filter row is hit-tested where the row
-// of the first stands now; the first press left nothing to act on when the filter took its row away.
+// The second press of a double click is hit-tested where the row of the first stands now; the first press left
+// nothing to act on when the filter took its row away.
 std::optional<vcl::TPoint> TuiGridTableController::PressPoint(vcl::TShiftState shift, vcl::TPoint point) {
-    const std::optional<TPressThroughFilterRowEntry> first = std::exchange(FPressThroughFilterRowEntry, std::nullopt);
+    const std::optional<TFirstPress> first = std::exchange(FFirstPress, std::nullopt);
     if (!shift.Contains(vcl::ssDouble) || !first) {
         return point;
     }
@@ -692,6 +693,15 @@ std::optional<int32_t> TuiGridTableController::HeightWithinRowAt(vcl::TPoint poi
         return std::nullopt;
     }
     return point.Y - row->Bounds().Top;
+}
+
+bool TuiGridTableController::FocusedRowShows(const TuiRowInfo& row) const {
+    const int32_t focusedRow = DataController().GetFocusedRowIndex();
+    if (focusedRow < 0 || IsFilterRowFocused()) {
+        return false;
+    }
+    const TuiRowInfo focused = DataController().GetRowInfo(focusedRow);
+    return focused.RecordIndex == row.RecordIndex && focused.Level == row.Level;
 }
 
 bool TuiGridTableController::HoldsFilterRowEntry() {
@@ -723,6 +733,16 @@ bool TuiGridTableController::PrepareForPress(vcl::TMouseButton button, vcl::TShi
     master->ApplyFilterRowEntry();
     master->AwaitSecondPress(button, screenPoint, window);
     return link.GridView() != nullptr && IsShownUnder(master->GridView());
+}
+
+void TuiGridTableController::PressMovedSite(vcl::TMouseButton button, vcl::TPoint screenPoint, HWND window) {
+    TuiCustomGridView* outermost = &GridView();
+    while (outermost->MasterGridView() != nullptr) {
+        outermost = outermost->MasterGridView();
+    }
+    if (auto* controller = dynamic_cast<TuiGridTableController*>(&outermost->Controller())) {
+        controller->AwaitSecondPress(button, screenPoint, window);
+    }
 }
 
 void TuiGridTableController::AwaitSecondPress(vcl::TMouseButton button, vcl::TPoint screenPoint, HWND window) {

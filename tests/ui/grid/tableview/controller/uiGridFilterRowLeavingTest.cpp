@@ -239,6 +239,19 @@ public:
         EXPECT_TRUE(entry.ends_with(u"7"))
             << "the digit typed goes into the filter row, which holds " << testing::PrintToString(entry);
     }
+    // What is typed next (after Escape from an editor the keyboard's way opened) goes into the focused cell of view.
+    void ExpectTypedIntoFocusedCellOf(TuiGridTableView& view) {
+        const int32_t record = view.DataController().GetFocusedRecordIndex();
+        const int32_t column = view.Controller().FocusedItem()->Index();
+        if (view.Controller().EditingController().IsEditing()) {
+            ui_test::PressKey(VK_ESCAPE);
+        }
+        ui_test::TypeText(u"7");
+        ui_test::PressKey(VK_RETURN);
+        ui_test::ProcessPendingMessages();
+        EXPECT_EQ(rtl::VarToStr(view.DataController().GetValue(record, column)), u"7")
+            << "typed into the record acted on";
+    }
     // The view of the order's lines.
     TuiGridTableView& LinesOf(const std::u16string& name) {
         return *static_cast<TuiGridTableView*>(Data().GetDetailLinkObject(OrderOf(name), 0));
@@ -478,17 +491,7 @@ TEST_F(GridFilterRowLeavingTest, EveryWayOutFiltersAndFocusesTheRowActedOnFoundA
             if (c.Target[0] == u'[' || focused->Controller().FocusedItem() == nullptr) {
                 continue;
             }
-            // What is typed next goes into the record acted on.
-            const int32_t record = focused->DataController().GetFocusedRecordIndex();
-            const int32_t column = focused->Controller().FocusedItem()->Index();
-            if (focused->Controller().EditingController().IsEditing()) {
-                ui_test::PressKey(VK_ESCAPE);
-            }
-            ui_test::TypeText(u"7");
-            ui_test::PressKey(VK_RETURN);
-            ui_test::ProcessPendingMessages();
-            EXPECT_EQ(rtl::VarToStr(focused->DataController().GetValue(record, column)), u"7")
-                << "typed into the record acted on";
+            ExpectTypedIntoFocusedCellOf(*focused);
         }
     }
 }
@@ -545,6 +548,67 @@ TEST_F(GridFilterRowLeavingTest, ChangesOfTheRowsNotAskedForKeepTheKeyboardInThe
             ui_test::ProcessPendingMessages();
             ExpectKeyboardInFilterRow();
         }
+    }
+}
+
+// A double click whose first press scrolls what it pressed into sight, from under the pointer: a record partly shown
+// at the bottom, or the first line of a master's details too tall for the rows below the master, with no filter row
+// involved. Windows hands the second press to the window under the pointer by then, as a double click when it is the
+// window of the first; either way the double click acts on what the first press acted on, where the keyboard stays.
+TEST_F(GridFilterRowLeavingTest, ADoubleClickWhoseFirstPressScrolledActsOnWhatItPressed) {
+    // The grid a little lower than the other cases', so that r6, the last order laid out, shows only its top half.
+    const auto partlyShownR6 = [this]() -> std::optional<vcl::TPoint> {
+        Grid->SetHeight(290);
+        StartOver();
+        const auto* row = dynamic_cast<const TuiGridDataRowViewInfo*>(Layout().RowOfRecord(RowOf(u"r6")));
+        if (row == nullptr || row->Bounds().Bottom <= Controller().Placement().RowsAreaBounds.Bottom) {
+            ADD_FAILURE() << "r6 is not partly shown";
+            return std::nullopt;
+        }
+        const vcl::TRect cell = row->Cells(OrderNameColumn).Bounds();
+        return Site().ClientToScreen(vcl::Point((cell.Left + cell.Right) / 2, cell.Top + 3));
+    };
+    const auto firstOfTallLines = [this] {
+        StartOver();
+        ShowLinesOf(u"r2", 10);
+        return FirstLineOnScreen(u"r2");
+    };
+    struct TScrollingDoubleClick {
+        const char* Way;
+        std::function<std::optional<vcl::TPoint>()> Place; // the place pressed, on the screen
+        vcl::TMouseButton Button;
+        bool InDetails; // the first line of r2's details, else r6, is acted on
+    };
+    const TScrollingDoubleClick doubleClicks[] = {
+        {"a double click on a record partly shown", partlyShownR6, vcl::mbLeft, false},
+        {"a right double click on a record partly shown", partlyShownR6, vcl::mbRight, false},
+        {"a double click on the first line of tall details", firstOfTallLines, vcl::mbLeft, true},
+        {"a right double click on the first line of tall details", firstOfTallLines, vcl::mbRight, true},
+    };
+    for (const TScrollingDoubleClick& c : doubleClicks) {
+        SCOPED_TRACE(c.Way);
+        Grid->SetHeight(300);
+        const std::optional<vcl::TPoint> place = c.Place();
+        if (!place) {
+            continue;
+        }
+        const int32_t top = Controller().TopRecordIndex();
+        {
+            const ui_test::THeldTimers timers;
+            ui_test::DoubleClickOnScreen(*place, c.Button);
+        }
+        ui_test::ProcessPendingMessages();
+        EXPECT_NE(Controller().TopRecordIndex(), top) << "the first press scrolled";
+        auto* focused = dynamic_cast<TuiGridTableView*>(Grid->FocusedView());
+        ASSERT_NE(focused, nullptr);
+        if (c.InDetails) {
+            EXPECT_EQ(focused, &LinesOf(u"r2")) << "the details pressed have the keyboard";
+            EXPECT_EQ(focused->DataController().GetFocusedRecordIndex(), 0) << "on their first line";
+        } else {
+            EXPECT_EQ(focused, View);
+            EXPECT_EQ(FocusedName(), u"r6") << "the record pressed has the focus";
+        }
+        ExpectTypedIntoFocusedCellOf(*focused);
     }
 }
 
